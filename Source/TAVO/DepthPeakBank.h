@@ -1,0 +1,46 @@
+#pragma once
+
+#include "PeakBands.h"
+
+namespace vell
+{
+
+/** Eight peaking filters about an octave apart. A model number picks their base frequency from a
+    table, along with a depth that scales all of their levels.
+
+    Calls must not overlap. prepare() and setDrive() allocate, so keep them off the audio thread.
+*/
+class DepthPeakBank
+{
+public:
+    /** The models are 4, 6, 7 and 29. Any other gives a bank that leaves the signal alone. */
+    DepthPeakBank (float model, float drive, float amountPercent, bool doubleDrive);
+
+    /** Designs the bands from the constructor's drive and clears their state. */
+    void prepare (double newSampleRate, int blockSize);
+
+    /** Redesigns the bands, keeping their state. The new drive lasts until the next prepare(). */
+    void setDrive (float newDrive);
+
+    void reset() noexcept { bands.reset(); }
+    void process (juce::AudioBuffer<float>& buffer) noexcept { bands.process (buffer); }
+
+private:
+    void updateCoefficients();
+
+    float sampleRate = 0.0f;
+    const float model;
+    float baseFrequency = 0.0f;
+    BandValues frequencies {};
+    float depth = 0.0f;
+    const bool doubleDrive;
+    const float drive;
+    const float amount;
+    BandValues gains {}; // Cuts in dB, until updateCoefficients() makes them linear factors.
+    BandValues qualities {};
+    PeakBands bands;
+
+    JUCE_DECLARE_NON_COPYABLE (DepthPeakBank)
+};
+
+} // namespace vell

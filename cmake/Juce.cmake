@@ -1,0 +1,26 @@
+set(VELL_JUCE_DIR "" CACHE PATH "A JUCE source tree to use instead of the installed JUCE")
+
+if(VELL_JUCE_DIR)
+    add_subdirectory("${VELL_JUCE_DIR}" JUCE EXCLUDE_FROM_ALL)
+else()
+    find_package(JUCE CONFIG REQUIRED)
+endif()
+
+# Compiles the given modules into a static library. Whatever links that library sees JUCE's headers
+# with the same settings, and does not compile JUCE again.
+function(vell_add_juce_modules target)
+    target_link_libraries(${target} PRIVATE ${ARGN} PUBLIC juce::juce_recommended_config_flags)
+
+    # As system headers, JUCE's own are exempt from our warnings.
+    get_target_property(modules_dir juce::juce_core INTERFACE_JUCE_MODULE_PATH)
+    target_include_directories(${target} SYSTEM PUBLIC "${modules_dir}")
+
+    target_compile_definitions(${target} PUBLIC
+        JUCE_DISPLAY_SPLASH_SCREEN=0
+        # These would bring curl and GTK into the host's process.
+        JUCE_USE_CURL=0
+        JUCE_WEB_BROWSER=0
+        # Debian's JUCE has the codecs' sources removed and does not link their libraries.
+        JUCE_USE_FLAC=0
+        JUCE_USE_OGGVORBIS=0)
+endfunction()

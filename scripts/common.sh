@@ -1,0 +1,38 @@
+# Shared by the scripts in this folder and by .ci/run. Source it; it is not a command.
+# shellcheck shell=bash
+
+set -euo pipefail
+
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+
+# Everything that configuring and compiling needs. JUCE's package brings the X11, ALSA and FreeType headers.
+build_packages=(g++ cmake ninja-build pkg-config juce-modules-source libgtest-dev libbenchmark-dev)
+
+# Installs whichever of the given Debian packages are missing.
+install_packages() {
+    if ! command -v apt-get >/dev/null; then
+        echo "There is no apt here. Make sure you have the equivalents of these Debian packages: $*" >&2
+        return
+    fi
+
+    local package missing=() as_root=()
+
+    for package in "$@"; do
+        [[ $(dpkg-query -W -f='${db:Status-Status}\n' "$package" 2>/dev/null) =~ (^|$'\n')installed ]] || missing+=("$package")
+    done
+
+    ((${#missing[@]} > 0)) || return 0
+    ((EUID == 0)) || as_root=(sudo)
+
+    echo "Installing ${missing[*]}" >&2
+    # One unreachable third-party source fails the update, though Debian's own lists have arrived.
+    "${as_root[@]}" apt-get update -qq >&2 || true
+    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}" >&2
+}
+
+# build PRESET [TARGET...]
+build() (
+    cd "$root"
+    [[ -f build/$1/build.ninja ]] || cmake --preset "$1" || exit
+    cmake --build --preset "$1" ${2:+--target} "${@:2}"
+)
