@@ -11,12 +11,16 @@ endif()
 function(vell_add_juce_modules target)
     target_link_libraries(${target} PRIVATE ${ARGN} PUBLIC juce::juce_recommended_config_flags)
 
+    # Debian's JUCE uses the system's libpng and libjpeg, but links them only to targets made by juce_add_*.
+    target_link_libraries(${target} PRIVATE $<TARGET_NAME_IF_EXISTS:juce::pkgconfig_JUCE_IMG_LINUX_DEPS>)
+
     # As system headers, JUCE's own are exempt from our warnings.
     get_target_property(modules_dir juce::juce_core INTERFACE_JUCE_MODULE_PATH)
     target_include_directories(${target} SYSTEM PUBLIC "${modules_dir}")
 
     target_compile_definitions(${target} PUBLIC
         JUCE_DISPLAY_SPLASH_SCREEN=0
+        JUCE_DISABLE_JUCE_VERSION_PRINTING=1
         # These would bring curl and GTK into the host's process.
         JUCE_USE_CURL=0
         JUCE_WEB_BROWSER=0

@@ -1,0 +1,76 @@
+#include "StateBlock.h"
+
+#include <string_view>
+
+namespace vell
+{
+
+namespace
+{
+
+/** The text that getXmlFromBinary() would parse: it follows a magic number and a length. */
+std::string_view getXmlText (const void* data, int sizeInBytes)
+{
+    constexpr int headerSize = 8;
+
+    if (sizeInBytes <= headerSize)
+        return {};
+
+    const auto* bytes = static_cast<const char*> (data);
+    const auto length = juce::jlimit (0, sizeInBytes - headerSize, (int) juce::ByteOrder::littleEndianInt (bytes + 4));
+    const std::string_view text (bytes + headerSize, (size_t) length);
+
+    return text.substr (0, text.find ('\0'));
+}
+
+/** JUCE reads past the end of broken UTF-8, and decodes overlong sequences that would let markup hide
+    from a search of the bytes. Encoding the text again shows those up.
+*/
+bool isWellFormedUtf8 (std::string_view text)
+{
+    return juce::CharPointer_UTF8::isValidString (text.data(), (int) text.size())
+           && text == juce::String (juce::String::fromUTF8 (text.data(), (int) text.size()).toUTF32()).toRawUTF8();
+}
+
+/** JUCE's reader trusts its input, and each of these refusals stands for a way to crash it. Vell itself
+    writes none of them.
+*/
+bool isSafeToParse (std::string_view text)
+{
+    constexpr int maxTags = 1000;
+
+    const auto contains = [text] (std::string_view word) { return text.find (word) != text.npos; };
+    const auto last = text.find_last_not_of (" \t\r\n");
+
+    // Text that stops inside a character reference is read beyond its end.
+    if (last == text.npos || text[last] != '>')
+        return false;
+
+    // Nested elements, and entities that refer to themselves, recurse until the stack runs out.
+    if (std::count (text.begin(), text.end(), '<') > maxTags || contains ("<!DOCTYPE"))
+        return false;
+
+    // A binary attribute names its own size, and JUCE allocates whatever it says.
+    if (contains ("base64:"))
+        return false;
+
+    return isWellFormedUtf8 (text);
+}
+
+} // namespace
+
+juce::ValueTree readStateBlock (const void* data, int sizeInBytes)
+{
+    if (! isSafeToParse (getXmlText (data, sizeInBytes)))
+        return {};
+
+    const auto xml = juce::AudioProcessor::getXmlFromBinary (data, sizeInBytes);
+
+    // The same test as hasTagName(), without its assertion about letter case.
+    if (xml == nullptr || ! xml->getTagName().equalsIgnoreCase (stateType))
+        return {};
+
+    return juce::ValueTree::fromXml (*xml);
+}
+
+} // namespace vell
