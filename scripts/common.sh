@@ -1,9 +1,11 @@
 # Shared by the scripts in this folder and by .ci/run. Source it; it is not a command.
-# shellcheck shell=bash
+# shellcheck shell=bash disable=SC2034
 
 set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+offline_host=$root/build/release/Host/VellHost
+standalone=$root/build/release/Vell_artefacts/Release/Standalone/Vell
 
 # Everything that configuring and compiling needs. JUCE's package brings the X11, ALSA and FreeType headers.
 build_packages=(g++ cmake ninja-build pkg-config juce-modules-source libgtest-dev libbenchmark-dev)
@@ -36,3 +38,14 @@ build() (
     [[ -f build/$1/build.ninja ]] || cmake --preset "$1" || exit
     cmake --build --preset "$1" ${2:+--target} "${@:2}"
 )
+
+# Builds release targets, and shows the build's output only if it fails.
+build_quietly() {
+    local log
+    [[ -d $root/build/release/Vell_artefacts/Release/VST3 ]] || echo "Building Vell. The first time takes a few minutes." >&2
+
+    if ! log=$(build release "$@" 2>&1); then
+        echo "$log" >&2
+        return 1
+    fi
+}
