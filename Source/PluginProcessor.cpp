@@ -1,6 +1,7 @@
 #include "PluginProcessor.h"
 
 #include "Parameters.h"
+#include "PluginEditor.h"
 #include "StateBlock.h"
 
 namespace
@@ -54,7 +55,7 @@ VellAudioProcessor::~VellAudioProcessor()
 
 juce::AudioProcessorEditor* VellAudioProcessor::createEditor()
 {
-    return new juce::GenericAudioProcessorEditor (*this);
+    return new VellAudioProcessorEditor (*this, apvts);
 }
 
 //==============================================================================
