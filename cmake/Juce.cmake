@@ -21,6 +21,8 @@ function(vell_add_juce_modules target)
     target_compile_definitions(${target} PUBLIC
         JUCE_DISPLAY_SPLASH_SCREEN=0
         JUCE_DISABLE_JUCE_VERSION_PRINTING=1
+        # Lets a test intercept an assertion that it means to cause.
+        $<$<CONFIG:Debug>:JUCE_LOG_ASSERTIONS=1>
         # These would bring curl and GTK into the host's process.
         JUCE_USE_CURL=0
         JUCE_WEB_BROWSER=0
