@@ -72,7 +72,6 @@ void drawHeaderButton (juce::Graphics& g,
 
     drawPlate (g, plate);
     drawPlateWell (g, face);
-    g.setFont (font);
 
     if (on)
     {
@@ -80,13 +79,16 @@ void drawHeaderButton (juce::Graphics& g,
         drawScanlines (g, face);
         drawGloss (g, face);
         drawHalo (g, plate, accent);
+
+        g.setFont (font);
         drawCaption (g, text, textArea, juce::Colours::black);
     }
     else
     {
         drawDarkFace (g, face, Colour (0xff161412), accent.withAlpha (highlighted ? 0.14f : 0.06f));
 
-        // The faint passes all land on the same spot, and build up the letter's antialiased edge.
+        // Overprinting builds up the antialiased edge, which makes the letter seem to glow.
+        g.setFont (font);
         drawCaption (g, text, textArea.expanded (2.0f), atAlpha (accent, 51), 4);
         drawCaption (g, text, textArea.expanded (1.0f), atAlpha (accent, 107), 3);
         drawCaption (g, text, textArea, accent);

@@ -69,15 +69,8 @@ void drawRim (juce::Graphics& g, Point centre, float r)
     g.drawEllipse (groove, 0.4f);
 }
 
-void drawCap (juce::Graphics& g, Point centre, float capRadius)
+void drawLatheRings (juce::Graphics& g, Point centre, float capRadius)
 {
-    const juce::Graphics::ScopedSaveState savedState (g);
-    g.reduceClipRegion (circlePath (centre.x, centre.y, capRadius));
-
-    g.setColour (Colour (0xff1e1e1e));
-    g.fillEllipse (circleBounds (centre, capRadius));
-
-    // The marks of the lathe.
     const auto numRings = (int) juce::jlimit (12.0f, 38.0f, 0.5f * capRadius);
 
     for (int i = 1; i <= numRings; ++i)
@@ -87,13 +80,28 @@ void drawCap (juce::Graphics& g, Point centre, float capRadius)
         g.setColour (grey (level, 0.44f));
         g.drawEllipse (circleBounds (centre, (float) i / (float) numRings * capRadius), 0.42f);
     }
+}
 
+void drawSheen (juce::Graphics& g, Point centre, float capRadius)
+{
     const auto light = centre.translated (-0.3f * capRadius, -0.32f * capRadius);
     const auto clear = juce::Colours::transparentWhite;
 
     g.setGradientFill (
         radialGradient (light, 1.1f * capRadius, { { 0.0, Colour (0x0dffffff) }, { 0.6, clear }, { 1.0, clear } }));
     g.fillEllipse (circleBounds (centre, capRadius));
+}
+
+void drawCap (juce::Graphics& g, Point centre, float capRadius)
+{
+    const juce::Graphics::ScopedSaveState savedState (g);
+    g.reduceClipRegion (circlePath (centre.x, centre.y, capRadius));
+
+    g.setColour (Colour (0xff1e1e1e));
+    g.fillEllipse (circleBounds (centre, capRadius));
+
+    drawLatheRings (g, centre, capRadius);
+    drawSheen (g, centre, capRadius);
 }
 
 struct ScaleColours

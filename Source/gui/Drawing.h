@@ -1,7 +1,7 @@
 #pragma once
 
 // The editor's artwork, as functions of plain geometry and state. Widgets call these from paint(), on the
-// message thread. Angles are in radians, clockwise from 12 o'clock.
+// message thread. Angles follow juce::Slider's rotary ones, with zero straight up.
 
 #include <juce_graphics/juce_graphics.h>
 
@@ -21,7 +21,7 @@ void drawKnob (juce::Graphics& g,
                juce::Colour accent,
                bool highlighted);
 
-/** When lit, draws out to 3.2 times the radius. */
+/** When lit, its halo reaches well beyond the radius. */
 void drawLed (juce::Graphics& g, float centreX, float centreY, float radius, bool lit);
 
 void drawHeaderButton (juce::Graphics& g,
@@ -32,9 +32,9 @@ void drawHeaderButton (juce::Graphics& g,
                        bool on,
                        bool highlighted);
 
-// The layers that a readout and a button share: a plate, a well sunk into it, and a face in the well.
 constexpr float faceCornerSize = 1.5f;
 
+// The layers that a readout and a button share: a plate, a well sunk into it, and a face in the well.
 void drawPlate (juce::Graphics& g, juce::Rectangle<float> plate);
 void drawPlateWell (juce::Graphics& g, juce::Rectangle<float> face);
 void drawDarkFace (juce::Graphics& g, juce::Rectangle<float> face, juce::Colour colour, juce::Colour glow);

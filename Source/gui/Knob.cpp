@@ -10,7 +10,7 @@ namespace
 {
 
 constexpr float marginBeyondScale = 14.0f;
-constexpr float hitReach = 1.35f;
+constexpr float hitRadiusFactor = 1.35f;
 
 constexpr double pixelsPerRange = 260.0;
 constexpr double finePixelsPerRange = 1600.0;
@@ -103,7 +103,7 @@ void Knob::modifierKeysChanged (const juce::ModifierKeys& modifiers)
 bool Knob::hitTest (int x, int y)
 {
     const auto centre = getLocalCentre();
-    return std::hypot (centre.x - (float) x, centre.y - (float) y) <= hitReach * radius;
+    return std::hypot (centre.x - (float) x, centre.y - (float) y) <= hitRadiusFactor * radius;
 }
 
 void Knob::paint (juce::Graphics& g)

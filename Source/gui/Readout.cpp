@@ -9,6 +9,12 @@ namespace vell::gui
 namespace
 {
 
+void drawTopHighlight (juce::Graphics& g, juce::Rectangle<float> plate)
+{
+    g.setColour (atAlpha (juce::Colours::white, 13));
+    g.fillRect (plate.reduced (2.0f, 0.0f).withHeight (1.0f));
+}
+
 void drawBaselineText (juce::Graphics& g,
                        const juce::String& text,
                        const juce::Font& font,
@@ -85,10 +91,7 @@ void Readout::paint (juce::Graphics& g)
     const auto face = plate.reduced (3.0f);
 
     drawPlate (g, plate);
-
-    g.setColour (atAlpha (juce::Colours::white, 13));
-    g.fillRect (plate.reduced (2.0f, 0.0f).withHeight (1.0f));
-
+    drawTopHighlight (g, plate);
     drawPlateWell (g, face);
     drawDarkFace (g, face, juce::Colour (0xff0d0c0b), atAlpha (accentColour, 13));
 

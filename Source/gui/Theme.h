@@ -1,6 +1,6 @@
 #pragma once
 
-// Values that more than one widget uses. The rest live with their widget.
+// What the widgets have in common. A colour or size that only one of them needs lives with that widget.
 
 #include <juce_graphics/juce_graphics.h>
 
