@@ -26,6 +26,9 @@ VellAudioProcessorEditor::VellAudioProcessorEditor (VellAudioProcessor& processo
     setLookAndFeel (&lookAndFeel);
     setOpaque (true);
 
+    // Our tips have rounded corners, so the panel has to be painted behind them.
+    tooltipWindow.setOpaque (false);
+
     addAndMakeVisible (contentComponent);
     contentComponent.setBounds (panelBounds);
 
@@ -98,21 +101,21 @@ void VellAudioProcessorEditor::addReadouts()
 
 void VellAudioProcessorEditor::addABButtons()
 {
-    const auto add = [this] (vell::gui::HeaderButton& button, int slot, juce::Rectangle<int> bounds)
+    for (auto* button : { &buttonA, &buttonB })
     {
-        place (button, bounds);
-        button.setClickingTogglesState (false);
-        button.setTooltip ("Setting " + button.getButtonText() + ". Switch between A and B to compare two settings.");
+        contentComponent.addAndMakeVisible (button);
+        button->setClickingTogglesState (false);
+    }
 
-        button.onClick = [this, slot]
-        {
-            audioProcessor.setABSlot (slot);
-            updateABButtons();
-        };
-    };
+    buttonA.setBounds (177, 16, 36, 24);
+    buttonB.setBounds (217, 16, 36, 24);
 
-    add (buttonA, 0, { 177, 16, 36, 24 });
-    add (buttonB, 1, { 217, 16, 36, 24 });
+    for (auto* button : { &buttonA, &buttonB })
+        button->setTooltip ("Setting " + button->getButtonText() + ". Switch between A and B to compare two settings.");
+
+    buttonA.onClick = [this] { selectSlot (0); };
+    buttonB.onClick = [this] { selectSlot (1); };
+
     updateABButtons();
 }
 
@@ -124,7 +127,13 @@ void VellAudioProcessorEditor::addHotSpots()
     logoHotSpot.onClick = [] { openMakerWebPage(); };
 
     place (versionHotSpot, { 300, 12, 100, 36 });
-    versionHotSpot.setTooltip (juce::String ("Tavoworks Vell v") + JucePlugin_VersionString);
+    versionHotSpot.setTooltip (JucePlugin_Manufacturer " " JucePlugin_Name " v" JucePlugin_VersionString);
+}
+
+void VellAudioProcessorEditor::selectSlot (int slot)
+{
+    audioProcessor.setABSlot (slot);
+    updateABButtons();
 }
 
 void VellAudioProcessorEditor::updateABButtons()

@@ -28,6 +28,7 @@ private:
     void addReadouts();
     void addABButtons();
     void addHotSpots();
+    void selectSlot (int slot);
     void updateABButtons();
 
     VellAudioProcessor& audioProcessor;

@@ -7,7 +7,17 @@ namespace vell::test
 namespace
 {
 
-using EditorPtr = std::unique_ptr<juce::AudioProcessorEditor>;
+/** Closes an editor the way a plug-in wrapper does. */
+struct Closer
+{
+    void operator() (juce::AudioProcessorEditor* editor) const
+    {
+        editor->processor.editorBeingDeleted (editor);
+        delete editor;
+    }
+};
+
+using EditorPtr = std::unique_ptr<juce::AudioProcessorEditor, Closer>;
 
 EditorPtr open (juce::AudioProcessor& processor)
 {
@@ -80,6 +90,20 @@ TEST_F (Editor, TheHeaderNamesTheMakerAndTheVersion)
 {
     EXPECT_EQ ("https://" + widgetAt<juce::TooltipClient> (60, 25).getTooltip(), JucePlugin_ManufacturerWebsite);
     EXPECT_EQ (widgetAt<juce::TooltipClient> (350, 25).getTooltip(), "Tavoworks Vell v2.2.1");
+}
+
+TEST_F (Editor, ThePanelShowsAroundATooltipsCorners)
+{
+    const auto bare = snapshot (*editor);
+
+    auto& tooltip = dynamic_cast<juce::TooltipWindow&> (*editor->getChildren().getLast());
+    tooltip.displayTip ({ 10, 200 }, "Tip");
+
+    const auto image = snapshot (*editor);
+    const auto x = tooltip.getX(), y = tooltip.getY();
+
+    EXPECT_NE (image.getPixelAt (x + 4, y + 4), bare.getPixelAt (x + 4, y + 4));
+    EXPECT_NEAR (image.getPixelAt (x, y).getBlue(), bare.getPixelAt (x, y).getBlue(), 5);
 }
 
 TEST_F (Editor, RepaintsNothingWhileIdle)
