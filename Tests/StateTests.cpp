@@ -17,6 +17,48 @@ std::string repeated (const char* text, int count)
     return juce::String::repeatedString (text, count).toStdString();
 }
 
+/** In a debug build, JUCE asserts over stray text and illegal names in a document, and then copes with them. */
+struct ExpectedAssertions : juce::Logger
+{
+    ExpectedAssertions() { setCurrentLogger (this); }
+    ~ExpectedAssertions() override { setCurrentLogger (nullptr); }
+
+    void logMessage (const juce::String& message) override
+    {
+        if (! message.contains ("juce_XmlElement.cpp") && ! message.contains ("juce_ValueTree.cpp"))
+            outputDebugString (message);
+    }
+};
+
+/** Makes one random edit, often with a fragment that means something to an XML reader or to a number parser. */
+void damage (std::string& text, juce::Random& random)
+{
+    static const auto fragments = juce::StringArray::fromTokens (
+        "< > </ /> = \" ' & ; &# &#x &#0; &#xD800; &#99999999999; &a; <!-- --> <![CDATA[ ]]> <? ?> <!DOCTYPE <a> "
+        "<PARAM id=\"DryWetParam\" base64: : nan inf - . e 1e999 99999999999999999999",
+        " ",
+        {});
+
+    const auto pick = [&] (size_t limit) { return (size_t) random.nextInt ((int) limit + 1); };
+    const auto position = pick (text.size());
+
+    switch (random.nextInt (5))
+    {
+        case 0:
+            text.replace (position, 1, 1, (char) pick (255));
+            break;
+        case 1:
+            text.erase (position, pick (40));
+            break;
+        case 2:
+            text.insert (position, text.substr (pick (text.size()), pick (80)));
+            break;
+        default:
+            text.replace (position, pick (4), fragments[random.nextInt (fragments.size())].toRawUTF8());
+            break;
+    }
+}
+
 const auto fullGrease = makeParam ("DryWetParam", "1");
 
 TEST_F (State, IsSavedAsOneLineOfXmlInJucesWrapper)
@@ -145,6 +187,53 @@ TEST_F (State, OddValuesBecomeLegalOnesAndSurviveTheNextSave)
         restore (saved);
         EXPECT_TRUE (settingsAre (expectedGrease, expectedOutput)) << children;
     }
+}
+
+TEST_F (State, NoRandomDamageCrashesHangsOrSpoilsTheSound)
+{
+    set (0.3f, -6.0f);
+    processor.setABSlot (1);
+    set (0.8f, -12.5f);
+
+    const auto good = save();
+    const auto noise = makeNoise (2, 16);
+    const ExpectedAssertions expectedAssertions;
+    juce::Random random (1);
+
+    constexpr int numBlocks = 10000;
+    int numAccepted = 0;
+
+    for (int i = 0; i < numBlocks; ++i)
+    {
+        auto xml = good.substr (8, good.size() - 9);
+
+        for (auto numEdits = random.nextInt ({ 1, 4 }); --numEdits >= 0;)
+            damage (xml, random);
+
+        // Most keep a sound wrapper, so that they get as far as the parser.
+        auto block = makeBlock (xml);
+
+        if (i % 8 == 0)
+            damage (block.erase ((size_t) random.nextInt ((int) block.size())), random);
+
+        SCOPED_TRACE (testing::PrintToString (block));
+        set (0.5f, -1.0f);
+        restore (block);
+        numAccepted += settingsAre (0.5f, -1.0f) ? 0 : 1;
+
+        // Once as restored, and once more with whatever the other slot holds.
+        for (int slot = 0; slot < 2; ++slot)
+        {
+            ASSERT_TRUE (grease.get() >= 0.0f && grease.get() <= 1.0f && output.get() >= -24.0f
+                         && output.get() <= 0.0f);
+            ASSERT_TRUE (staysWithin (play (noise), 4.0f));
+            processor.setABSlot (1 - processor.getABSlot());
+        }
+
+        save();
+    }
+
+    EXPECT_GT (numAccepted, numBlocks / 20) << "too few blocks got past the checks for this to show much";
 }
 
 } // namespace
