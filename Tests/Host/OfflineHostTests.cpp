@@ -63,15 +63,20 @@ struct OfflineHost : testing::Test
         return signal;
     }
 
-    std::map<juce::String, juce::MemoryBlock> getFolderContents() const
+    std::map<juce::String, std::string> getFolderContents() const
     {
-        std::map<juce::String, juce::MemoryBlock> contents;
+        std::map<juce::String, std::string> contents;
 
         for (const auto& file : folder.findChildFiles (juce::File::findFiles, true))
+        {
+            juce::MemoryBlock bytes;
+
+            // Opening a named pipe would block.
             if (file.getSize() > 0)
-                file.loadFileAsData (contents[file.getFileName()]);
-            else
-                contents[file.getFileName()] = {};
+                file.loadFileAsData (bytes);
+
+            contents[file.getFileName()].assign (bytes.begin(), bytes.end());
+        }
 
         return contents;
     }

@@ -28,6 +28,16 @@ struct HostWindow : DisplayTest
         runLoopFor (settleMs);
     }
 
+    void TearDown() override
+    {
+        window.clearContentComponent();
+
+#if JUCE_DEBUG
+        // JUCE's image cache asserts if the plug-in is unloaded before the logo has expired, which takes 6 seconds.
+        runLoopFor (9000);
+#endif
+    }
+
     /** Runs xdotool commands, and gives the editor time to react. */
     void input (const juce::String& commands)
     {
