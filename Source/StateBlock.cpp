@@ -32,7 +32,7 @@ bool isWellFormedUtf8 (std::string_view text)
            && text == juce::String (juce::String::fromUTF8 (text.data(), (int) text.size()).toUTF32()).toRawUTF8();
 }
 
-/** JUCE's reader trusts its input, and each of these refusals stands for a way to crash it. Vell itself
+/** JUCE's reader trusts its input, and each of these refusals stands for a way to crash or hang it. Vell itself
     writes none of them.
 */
 bool isSafeToParse (std::string_view text)
@@ -42,8 +42,12 @@ bool isSafeToParse (std::string_view text)
     const auto contains = [text] (std::string_view word) { return text.find (word) != text.npos; };
     const auto last = text.find_last_not_of (" \t\r\n");
 
-    // Text that stops inside a character reference is read beyond its end.
-    if (last == text.npos || text[last] != '>')
+    // Text that stops inside a character reference is read beyond its end. So is markup in an entity's name.
+    if (last == text.npos || text[last] != '>' || contains ("&<"))
+        return false;
+
+    // A processing instruction inside an element, with text after it, is read again and again for ever.
+    if (text.find ("<?", text.find ('<') + 1) != text.npos)
         return false;
 
     // Nested elements, and entities that refer to themselves, recurse until the stack runs out.

@@ -34,8 +34,8 @@ struct ExpectedAssertions : juce::Logger
 void damage (std::string& text, juce::Random& random)
 {
     static const auto fragments = juce::StringArray::fromTokens (
-        "< > </ /> = \" ' & ; &# &#x &#0; &#xD800; &#99999999999; &a; <!-- --> <![CDATA[ ]]> <? ?> <!DOCTYPE <a> "
-        "<PARAM id=\"DryWetParam\" base64: : nan inf - . e 1e999 99999999999999999999",
+        "< > </ /> = \" ' & ; &# &#x &#0; &#xD800; &#x400003C; &#99999999999; &a; &<a>; <!-- --> <![CDATA[ ]]> <? ?> "
+        "<?a?> <!DOCTYPE <a> <PARAM id=\"DryWetParam\" base64: : nan inf - . e 1e999 99999999999999999999",
         " ",
         {});
 
@@ -112,6 +112,8 @@ TEST_F (State, AnUnreadableOrDangerousBlockChangesNothing)
         { "never closed", makeBlock ("<TAVOVELLFREESETTINGS>" + fullGrease) },
         { "cut off inside the root tag", makeBlock ("<TAVOVELLFREESETTINGS abSlot='0' ") },
         { "cut off inside a character reference", makeBlock ("<TAVOVELLFREESETTINGS name='&#x41") },
+        { "an entity's name cut off in the same way", makeState ("", fullGrease + "&<a b='&#x;") },
+        { "an instruction followed by text", makeState ("", fullGrease + "<?a?>b") },
         { "another root tag", makeBlock ("<SETTINGS>" + fullGrease + "</SETTINGS>") },
         { "one tag too many", makeState ("", fullGrease + repeated ("<a/>", 998)) },
         { "nested without end", makeState ("", repeated ("<a>", 200000)) },
