@@ -77,6 +77,22 @@ TEST_F (Editor, FollowsARestoredStateWithoutSwitchingSlotsItself)
     EXPECT_EQ (save().find ("abA0"), std::string::npos);
 }
 
+TEST_F (Editor, AnAltClickResetsAKnob)
+{
+    set (0.5f, -6.0f);
+    HostLog log (processor);
+
+    for (auto x : { 120, 319 })
+    {
+        auto& knob = widgetAt<juce::Slider> (x, 176);
+        knob.mouseDown (makeMouseEvent (knob, Keys::leftButtonModifier | Keys::altModifier));
+        knob.mouseUp (makeMouseEvent (knob));
+    }
+
+    EXPECT_TRUE (settingsAre (0.0f, 0.0f));
+    EXPECT_EQ (log.take(), "Grease( 0.00 ) Output( 1.00 )");
+}
+
 TEST_F (Editor, TheClipLightShowsWhatTheProcessorPlays)
 {
     auto loud = makeSilence (2, 512);
