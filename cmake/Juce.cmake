@@ -2,8 +2,16 @@ set(VELL_JUCE_DIR "" CACHE PATH "A JUCE source tree to use instead of the instal
 
 if(VELL_JUCE_DIR)
     add_subdirectory("${VELL_JUCE_DIR}" JUCE EXCLUDE_FROM_ALL)
+    get_directory_property(JUCE_VERSION DIRECTORY "${VELL_JUCE_DIR}" DEFINITION JUCE_VERSION)
 else()
     find_package(JUCE CONFIG REQUIRED)
+endif()
+
+# JUCE renamed the AAX categories, and no version understands both names.
+if(JUCE_VERSION VERSION_LESS 8.0.4)
+    set(aax_category_eq ePlugInCategory_EQ)
+else()
+    set(aax_category_eq EQ)
 endif()
 
 # Compiles the given modules into a static library. Whatever links that library sees JUCE's headers

@@ -4,6 +4,7 @@
 // is part of the sound: regrouping a product changes the coefficients of the low bands.
 
 #include <cstddef>
+#include <functional>
 
 namespace vell
 {
@@ -20,7 +21,7 @@ template <typename Row, std::size_t numRows>
 constexpr Row findModel (const Row (&table)[numRows], float model)
 {
     for (const auto& row : table)
-        if (row.model == model)
+        if (std::equal_to<float>() (row.model, model))
             return row;
 
     return {};

@@ -17,10 +17,25 @@ juce::Typeface::Ptr load (const char* data, int size)
 
 juce::Font makeFont (juce::Typeface::Ptr typeface, float height, float extraKerning)
 {
+#if JUCE_MAJOR_VERSION >= 8
+    // The editor's text sizes were chosen by JUCE 7's idea of a font's height.
+    juce::Font font (juce::FontOptions (typeface).withMetricsKind (juce::TypefaceMetricsKind::legacy));
+#else
     juce::Font font (typeface);
+#endif
+
     font.setHeight (height);
     font.setExtraKerningFactor (extraKerning);
     return font;
+}
+
+float getTextWidth (const juce::Font& font, const juce::String& text)
+{
+#if JUCE_VERSION >= 0x080002
+    return juce::GlyphArrangement::getStringWidth (font, text);
+#else
+    return font.getStringWidthFloat (text);
+#endif
 }
 
 Fonts::Fonts()

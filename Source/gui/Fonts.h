@@ -7,6 +7,9 @@ namespace vell::gui
 
 juce::Font makeFont (juce::Typeface::Ptr typeface, float height, float extraKerning);
 
+/** The width in pixels of one line of text, in any version of JUCE. */
+float getTextWidth (const juce::Font& font, const juce::String& text);
+
 /** The embedded typefaces, for painting on the message thread.
 
     Hold this through a juce::SharedResourcePointer. All open editors then share one copy, and it is gone

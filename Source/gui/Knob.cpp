@@ -83,7 +83,7 @@ void Knob::mouseWheelMove (const juce::MouseEvent& e, const juce::MouseWheelDeta
     const auto delta = std::abs (wheel.deltaX) > std::abs (wheel.deltaY) ? -wheel.deltaX : wheel.deltaY;
     const auto movement = wheel.isReversed ? -delta : delta;
 
-    if (e.mods.isAnyMouseButtonDown() || movement == 0.0f)
+    if (e.mods.isAnyMouseButtonDown() || juce::approximatelyEqual (movement, 0.0f))
         return;
 
     const auto oneStep = getInterval() / (getMaximum() - getMinimum());

@@ -114,8 +114,8 @@ void Readout::drawValue (juce::Graphics& g) const
     const auto valueFont = getValueFont();
     const auto unitFont = fonts->labelFont (11.0f, 0.06f);
 
-    const auto valueWidth = valueFont.getStringWidthFloat (value);
-    const auto valueX = (float) getWidth() / 2.0f - (valueWidth + gap + unitFont.getStringWidthFloat (unit)) / 2.0f;
+    const auto valueWidth = getTextWidth (valueFont, value);
+    const auto valueX = (float) getWidth() / 2.0f - (valueWidth + gap + getTextWidth (unitFont, unit)) / 2.0f;
     const auto unitX = valueX + valueWidth + gap;
     const auto baseline = (float) getHeight() / 2.0f + 4.48f;
 

@@ -55,7 +55,7 @@ struct OfflineHost : testing::Test
         const std::unique_ptr<juce::AudioFormatReader> reader (
             juce::WavAudioFormat().createReaderFor (new juce::FileInputStream (folder.getChildFile ("out.wav")), true));
 
-        if (reader == nullptr || ! reader->usesFloatingPointData || reader->sampleRate != 44100.0)
+        if (reader == nullptr || ! reader->usesFloatingPointData || juce::roundToInt (reader->sampleRate) != 44100)
             return {};
 
         Buffer signal ((int) reader->numChannels, (int) reader->lengthInSamples);

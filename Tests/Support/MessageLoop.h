@@ -2,11 +2,18 @@
 
 #include <juce_events/juce_events.h>
 
-namespace juce
-{
 // JUCE's public way to run the loop for a while needs modal loops, which a plug-in must not be built with.
+// This is the private function behind it.
+#if JUCE_VERSION >= 0x070006
+#define VELL_JUCE_INTERNALS juce::detail
+#else
+#define VELL_JUCE_INTERNALS juce
+#endif
+
+namespace VELL_JUCE_INTERNALS
+{
 bool dispatchNextMessageOnSystemQueue (bool returnIfNoPendingMessages);
-} // namespace juce
+} // namespace VELL_JUCE_INTERNALS
 
 namespace vell::test
 {
@@ -21,7 +28,7 @@ inline bool runLoopUntil (const std::function<bool()>& condition, int timeoutMs 
         if (juce::Time::getMillisecondCounterHiRes() > deadline)
             return false;
 
-        if (! juce::dispatchNextMessageOnSystemQueue (true))
+        if (! VELL_JUCE_INTERNALS::dispatchNextMessageOnSystemQueue (true))
             juce::Thread::sleep (1);
     }
 
