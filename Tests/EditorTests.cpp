@@ -168,7 +168,10 @@ TEST (Editors, ShareOneSetOfFontsUntilTheLastOneCloses)
     {
         EditorPtr editors[] { open (one), nullptr };
         const auto typeface = currentTypeface();
-        EXPECT_EQ (typeface->getName(), "Barlow Condensed");
+
+        // Windows adds the style to the name.
+        const auto name = typeface->getName();
+        EXPECT_TRUE (name == "Barlow Condensed" || name == "Barlow Condensed Regular") << name;
 
         editors[1] = open (other);
         editors[firstToClose].reset();
