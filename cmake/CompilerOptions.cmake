@@ -10,11 +10,19 @@ else()
     add_compile_options(-ffp-contract=off)
 endif()
 
-# Adds our own sources to a target, with JUCE's recommended warnings as errors. The options go on
+# Off for users, whose compiler or JUCE may be newer than any that this code has met.
+option(VELL_WARNINGS_AS_ERRORS "Fail the build on a warning in Vell's own sources" OFF)
+
+# Adds our own sources to a target, with JUCE's recommended warnings. The options go on
 # the files, since the same target may also compile JUCE's modules.
 function(vell_add_sources target)
     target_sources(${target} PRIVATE ${ARGN})
 
     get_target_property(warnings juce::juce_recommended_warning_flags INTERFACE_COMPILE_OPTIONS)
-    set_property(SOURCE ${ARGN} PROPERTY COMPILE_OPTIONS ${warnings} $<IF:$<BOOL:${MSVC}>,/WX,-Werror>)
+
+    if(VELL_WARNINGS_AS_ERRORS)
+        list(APPEND warnings $<IF:$<BOOL:${MSVC}>,/WX,-Werror>)
+    endif()
+
+    set_property(SOURCE ${ARGN} PROPERTY COMPILE_OPTIONS ${warnings})
 endfunction()

@@ -35,16 +35,34 @@ install_packages() {
 # build PRESET [TARGET...]
 build() (
     cd "$root"
-    [[ -f build/$1/build.ninja ]] || cmake --preset "$1" || exit
+    # Every time, because the presets read the environment and the installed packages may have changed.
+    cmake --preset "$1" || exit
     cmake --build --preset "$1" ${2:+--target} "${@:2}"
 )
 
-# Builds release targets, and shows the build's output only if it fails.
+# Passes a build's output through. A terminal also gets each of Ninja's steps, on one line that is wiped at the end.
+show_progress() {
+    if [[ ! -t 2 || ${TERM:-dumb} == dumb ]]; then
+        cat
+        return
+    fi
+
+    local line wipe=$'\r\e[K' wrap_off=$'\e[?7l' wrap_on=$'\e[?7h'
+
+    while IFS= read -r line; do
+        printf '%s\n' "$line"
+        [[ $line != \[[0-9]* ]] || printf %s "$wipe$wrap_off$line$wrap_on" >&2
+    done
+
+    printf %s "$wipe" >&2
+}
+
+# Builds release targets, and shows the build's whole output only if it fails.
 build_quietly() {
     local log
     [[ -d $root/build/release/Vell_artefacts/Release/VST3 ]] || echo "Building Vell. The first time takes a few minutes." >&2
 
-    if ! log=$(build release "$@" 2>&1); then
+    if ! log=$(build release "$@" 2>&1 | show_progress); then
         echo "$log" >&2
         return 1
     fi
