@@ -165,6 +165,10 @@ void VellAudioProcessor::setStateInformation (const void* data, int sizeInBytes)
 
     repairParameterValues (state);
 
+    // Taking this one on would lose every later change, each time the project was reopened.
+    if (! vell::survivesSaving (state))
+        return;
+
     const juce::ScopedLock lock (stateLock);
     apvts.replaceState (state);
 }

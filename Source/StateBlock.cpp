@@ -1,5 +1,6 @@
 #include "StateBlock.h"
 
+#include <set>
 #include <string_view>
 
 namespace vell
@@ -32,12 +33,15 @@ bool isWellFormedUtf8 (std::string_view text)
            && text == juce::String (juce::String::fromUTF8 (text.data(), (int) text.size()).toUTF32()).toRawUTF8();
 }
 
-/** JUCE's reader trusts its input, and each of these refusals stands for a way to crash or hang it. Vell itself
-    writes none of them.
+/** JUCE's reader trusts its input, and each of these refusals stands for a way to crash or hang it.
+
+    JUCE's writer escapes whatever would trip them, so a state that Vell saves could fail only the count of
+    tags. survivesSaving() keeps such a state from being taken on.
 */
 bool isSafeToParse (std::string_view text)
 {
-    constexpr int maxTags = 1000;
+    // A thousand elements, the root's closing tag and the XML declaration.
+    constexpr int maxTags = 1002;
 
     const auto contains = [text] (std::string_view word) { return text.find (word) != text.npos; };
     const auto last = text.find_last_not_of (" \t\r\n");
@@ -54,11 +58,32 @@ bool isSafeToParse (std::string_view text)
     if (std::count (text.begin(), text.end(), '<') > maxTags || contains ("<!DOCTYPE"))
         return false;
 
-    // A binary attribute names its own size, and JUCE allocates whatever it says.
-    if (contains ("base64:"))
-        return false;
-
     return isWellFormedUtf8 (text);
+}
+
+/** Looks for the attributes that parse harmlessly, but do damage on their way into a ValueTree or out again. */
+bool isSafeToConvert (const juce::XmlElement& element)
+{
+    std::set<juce::String> names;
+
+    for (int i = 0, numAttributes = element.getNumAttributes(); i < numAttributes; ++i)
+    {
+        const auto& name = element.getAttributeName (i);
+
+        // A binary attribute states its own size, and JUCE allocates whatever it says.
+        if (name.startsWith ("base64:"))
+            return false;
+
+        // Of two with the same name, JUCE would keep the first up to date and save the second.
+        if (! names.insert (name).second)
+            return false;
+    }
+
+    for (const auto* child : element.getChildIterator())
+        if (! isSafeToConvert (*child))
+            return false;
+
+    return true;
 }
 
 } // namespace
@@ -71,10 +96,18 @@ juce::ValueTree readStateBlock (const void* data, int sizeInBytes)
     const auto xml = juce::AudioProcessor::getXmlFromBinary (data, sizeInBytes);
 
     // The same test as hasTagName(), without its assertion about letter case.
-    if (xml == nullptr || ! xml->getTagName().equalsIgnoreCase (stateType))
+    if (xml == nullptr || ! xml->getTagName().equalsIgnoreCase (stateType) || ! isSafeToConvert (*xml))
         return {};
 
     return juce::ValueTree::fromXml (*xml);
+}
+
+bool survivesSaving (const juce::ValueTree& state)
+{
+    juce::MemoryBlock block;
+    juce::AudioProcessor::copyXmlToBinary (*state.createXml(), block);
+
+    return readStateBlock (block.getData(), (int) block.getSize()).isValid();
 }
 
 } // namespace vell

@@ -15,4 +15,9 @@ constexpr auto stateType = "TAVOVELLFREESETTINGS";
 */
 juce::ValueTree readStateBlock (const void* data, int sizeInBytes);
 
+/** True if readStateBlock() would accept this valid tree once it has been saved. A saved block can hold more
+    tags than the one that the tree was read from.
+*/
+bool survivesSaving (const juce::ValueTree& state);
+
 } // namespace vell

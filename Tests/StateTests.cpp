@@ -5,7 +5,25 @@ namespace vell::test
 namespace
 {
 
-using State = ProcessorTest;
+struct State : ProcessorTest
+{
+    /** Saves, moves both parameters and the A/B switch elsewhere, and sees whether a restore brings them back. */
+    testing::AssertionResult nextSaveRestores()
+    {
+        const auto savedGrease = grease.get(), savedOutput = output.get();
+        const auto savedSlot = processor.getABSlot();
+        const auto saved = save();
+
+        processor.setABSlot (1 - savedSlot);
+        set (savedGrease < 0.5f ? 0.9f : 0.1f, savedOutput < -12.0f ? -3.0f : -21.0f);
+        restore (saved);
+
+        if (processor.getABSlot() != savedSlot)
+            return testing::AssertionFailure() << "the slot was not restored from " << saved;
+
+        return settingsAre (savedGrease, savedOutput) << " after restoring " << saved;
+    }
+};
 
 std::string withLengthField (std::string block, const char (&bytes)[5])
 {
@@ -35,7 +53,7 @@ void damage (std::string& text, juce::Random& random)
 {
     static const auto fragments = juce::StringArray::fromTokens (
         "< > </ /> = \" ' & ; &# &#x &#0; &#xD800; &#x400003C; &#99999999999; &a; &<a>; <!-- --> <![CDATA[ ]]> <? ?> "
-        "<?a?> <!DOCTYPE <a> <PARAM id=\"DryWetParam\" base64: : nan inf - . e 1e999 99999999999999999999",
+        "<?a?> <!DOCTYPE <a> <PARAM id=\"DryWetParam\" base64: base64&#58; : nan inf - . e 1e999 99999999999999999999",
         " ",
         {});
 
@@ -121,6 +139,8 @@ TEST_F (State, AnUnreadableOrDangerousBlockChangesNothing)
         { "nested with stray bytes for brackets", makeState ("", repeated ("\xbcz>", 200000)) },
         { "an entity that refers to itself", makeBlock (entityLoop) },
         { "a binary attribute of impossible size", makeState ("base64:a='-1.'", fullGrease) },
+        { "the same, further in", makeState ("", fullGrease + "<a><b c='d'base64:e = '-1.'/></a>") },
+        { "an attribute given twice", makeState ("", "<PARAM id='DryWetParam' value='1' value='0.5'/>") },
     };
 
     set (0.3f, -6.0f);
@@ -146,6 +166,10 @@ TEST_F (State, AnOddButReadableBlockIsAccepted)
         { good + "<!DOCTYPE \xff", "DryWetParam" },
         { makeBlock ("<tavovellfreesettings>" + fullGrease + "</tavovellfreesettings>\n"), "<tavovellfreesettings>" },
         { makeState ("note='caf\xc3\xa9'", fullGrease + "<LATER/>"), "note=\"caf&#233;\"" },
+        { makeState ("note='base64&#58;'", fullGrease), "note=\"base64:\"" },
+        { makeState ("note='data:image/png;base64:AAAA'", fullGrease), "note=\"data:image/png;base64:AAAA\"" },
+        { makeState ("note='<a> &amp;&lt;? &lt;!DOCTYPE'", fullGrease), "&lt;a&gt; &amp;&lt;? &lt;!DOCTYPE" },
+        { makeState ("", fullGrease + repeated ("<a/>", 995) + "<LATER/>"), "<LATER/>" },
         { makeState ("", fullGrease + repeated ("<a/>", 996) + "<LATER/>"), "<LATER/>" },
     };
 
@@ -154,6 +178,7 @@ TEST_F (State, AnOddButReadableBlockIsAccepted)
         set (0.0f, 0.0f);
         restore (block);
         EXPECT_TRUE (settingsAre (1.0f, 0.0f)) << block;
+        EXPECT_TRUE (nextSaveRestores());
         EXPECT_NE (save().find (carried), std::string::npos) << carried;
     }
 }
@@ -183,15 +208,11 @@ TEST_F (State, OddValuesBecomeLegalOnesAndSurviveTheNextSave)
         restore (makeState ("", children));
         EXPECT_TRUE (settingsAre (expectedGrease, expectedOutput)) << children;
         EXPECT_TRUE (staysWithin (play (makeNoise (2, 512)), 1.0f)) << children;
-
-        const auto saved = save();
-        set (0.9f, -3.0f);
-        restore (saved);
-        EXPECT_TRUE (settingsAre (expectedGrease, expectedOutput)) << children;
+        EXPECT_TRUE (nextSaveRestores()) << children;
     }
 }
 
-TEST_F (State, NoRandomDamageCrashesHangsOrSpoilsTheSound)
+TEST_F (State, NoRandomDamageCrashesHangsOrSpoilsTheSoundOrTheNextSave)
 {
     set (0.3f, -6.0f);
     processor.setABSlot (1);
@@ -222,6 +243,7 @@ TEST_F (State, NoRandomDamageCrashesHangsOrSpoilsTheSound)
         set (0.5f, -1.0f);
         restore (block);
         numAccepted += settingsAre (0.5f, -1.0f) ? 0 : 1;
+        ASSERT_TRUE (nextSaveRestores());
 
         // Once as restored, and once more with whatever the other slot holds.
         for (int slot = 0; slot < 2; ++slot)
@@ -232,7 +254,7 @@ TEST_F (State, NoRandomDamageCrashesHangsOrSpoilsTheSound)
             processor.setABSlot (1 - processor.getABSlot());
         }
 
-        save();
+        ASSERT_TRUE (nextSaveRestores());
     }
 
     EXPECT_GT (numAccepted, numBlocks / 20) << "too few blocks got past the checks for this to show much";
