@@ -1,7 +1,5 @@
 #pragma once
 
-// What the widgets have in common. A colour or size that only one of them needs lives with that widget.
-
 #include <juce_graphics/juce_graphics.h>
 
 namespace vell::gui
