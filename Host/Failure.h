@@ -1,7 +1,5 @@
 #pragma once
 
-#include <juce_core/juce_core.h>
-
 #include <stdexcept>
 
 namespace vell::host
@@ -10,10 +8,7 @@ namespace vell::host
 /** Thrown when the host cannot go on. The message is the one line that the user sees. */
 struct Failure : std::runtime_error
 {
-    explicit Failure (const juce::String& message)
-        : runtime_error (message.toStdString())
-    {
-    }
+    using runtime_error::runtime_error;
 };
 
 } // namespace vell::host

@@ -17,12 +17,12 @@ HostedVell::HostedVell (int numChannels, double sampleRate)
         instance = format.createInstanceFromDescription (*descriptions.getFirst(), sampleRate, blockSize);
 
     if (instance == nullptr)
-        throw Failure ("cannot load " + bundle);
+        throw Failure ("cannot load " + bundle.toStdString());
 
     const auto channels = juce::AudioChannelSet::canonicalChannelSet (numChannels);
 
     if (! instance->setBusesLayout ({ { channels }, { channels } }))
-        throw Failure ("Vell takes mono or stereo, not " + juce::String (numChannels) + " channels");
+        throw Failure ("Vell takes mono or stereo, not " + std::to_string (numChannels) + " channels");
 
     instance->prepareToPlay (sampleRate, blockSize);
 }

@@ -1,8 +1,10 @@
 // Streams a WAV file through the built plug-in, for machines with no workstation, display or sound card.
 
 #include "HostedVell.h"
+#include "Interruption.h"
 #include "Options.h"
-#include "WavFiles.h"
+#include "WavInput.h"
+#include "WavOutput.h"
 
 #include <csignal>
 #include <iostream>
@@ -20,7 +22,10 @@ float render (const Options& options)
     HostedVell plugin (input.getNumChannels(), input.getSampleRate());
     plugin.restartWith (options.greasePercent, options.outputDb);
 
-    WavOutput output (options.outputFile, input.getNumChannels(), input.getSampleRate());
+    // From here on there is a partial file to clean up.
+    deferInterruptions();
+
+    WavOutput output (options.outputFile, input.getNumChannels(), input.getSampleRate(), input.getLength());
     juce::AudioBuffer<float> block;
     auto peak = 0.0f;
 
@@ -29,11 +34,12 @@ float render (const Options& options)
         const auto numSamples = (int) std::min<juce::int64> (HostedVell::blockSize, input.getLength() - position);
         block.setSize (input.getNumChannels(), numSamples);
 
-        input.read (block, position);
+        input.read (block);
         plugin.process (block);
         output.write (block);
 
         peak = juce::jmax (peak, block.getMagnitude (0, numSamples));
+        throwIfInterrupted();
     }
 
     output.commit();
@@ -44,26 +50,21 @@ float render (const Options& options)
 
 int main (int argc, char* argv[])
 {
-#ifdef SIGXFSZ
     // Running into a file size limit should be a failed write that we clean up after, not sudden death.
     std::signal (SIGXFSZ, SIG_IGN);
-#endif
 
     const juce::ScopedJuceInitialiser_GUI initialiser;
-    juce::StringArray arguments;
-
-    for (int i = 1; i < argc; ++i)
-        arguments.add (juce::String::fromUTF8 (argv[i]));
 
     try
     {
-        const auto peak = render (parseOptions (arguments));
+        const auto peak = render (parseOptions ({ argv + 1, argv + argc }));
         std::cout << "Peak level: " << juce::Decibels::toString (juce::Decibels::gainToDecibels (peak), 2) << "FS\n";
         return EXIT_SUCCESS;
     }
     catch (const std::exception& failure)
     {
         std::cerr << "Error: " << failure.what() << '\n';
+        resumeInterruption();
         return EXIT_FAILURE;
     }
 }

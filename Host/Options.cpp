@@ -2,7 +2,7 @@
 
 #include "Failure.h"
 
-#include <filesystem>
+#include <cstdlib>
 
 namespace vell::host
 {
@@ -14,40 +14,41 @@ namespace fs = std::filesystem;
 
 constexpr auto usage = "expected IN.wav OUT.wav [--grease PERCENT] [--output DB]";
 
-float parseNumber (const juce::String& option, const juce::String& text, int minimum, int maximum)
+float parseNumber (const std::string& option, const std::string& text, int minimum, int maximum)
 {
     char* end = nullptr;
-    const auto value = std::strtod (text.toRawUTF8(), &end);
+    const auto value = std::strtod (text.c_str(), &end);
 
-    if (text.isNotEmpty() && *end == '\0' && value >= minimum && value <= maximum)
+    if (! text.empty() && *end == '\0' && value >= minimum && value <= maximum)
         return (float) value;
 
-    throw Failure (option + " takes a number from " + juce::String (minimum) + " to " + juce::String (maximum)
-                   + ", not " + text.quoted());
+    throw Failure (option + " takes a number from " + std::to_string (minimum) + " to " + std::to_string (maximum)
+                   + ", not \"" + text + "\"");
 }
 
 /** Follows links, so that writing to a link replaces the file behind it. */
-fs::path resolve (const juce::String& name)
+fs::path resolve (const std::string& name)
 {
-    return fs::weakly_canonical (fs::absolute (fs::u8path (name.toStdString())));
+    return fs::weakly_canonical (fs::absolute (name));
 }
 
 } // namespace
 
-Options parseOptions (const juce::StringArray& arguments)
+Options parseOptions (const std::vector<std::string>& arguments)
 {
     Options options;
     std::vector<fs::path> paths;
 
-    for (int i = 0; i < arguments.size(); ++i)
+    for (size_t i = 0; i < arguments.size(); ++i)
     {
         const auto& argument = arguments[i];
+        const auto takeValue = [&] { return ++i < arguments.size() ? arguments[i] : std::string(); };
 
         if (argument == "--grease")
-            options.greasePercent = parseNumber (argument, arguments[++i], 0, 100);
+            options.greasePercent = parseNumber (argument, takeValue(), 0, 100);
         else if (argument == "--output")
-            options.outputDb = parseNumber (argument, arguments[++i], -24, 0);
-        else if (argument.isEmpty() || argument.startsWith ("--"))
+            options.outputDb = parseNumber (argument, takeValue(), -24, 0);
+        else if (argument.empty() || argument.substr (0, 2) == "--")
             throw Failure (usage);
         else
             paths.push_back (resolve (argument));
@@ -56,15 +57,15 @@ Options parseOptions (const juce::StringArray& arguments)
     if (paths.size() != 2)
         throw Failure (usage);
 
-    options.inputFile = juce::String (paths[0].u8string());
-    options.outputFile = juce::String (paths[1].u8string());
+    options.inputFile = paths[0];
+    options.outputFile = paths[1];
 
     if (std::error_code ignored; fs::equivalent (paths[0], paths[1], ignored))
-        throw Failure ("the output would overwrite the input, " + options.inputFile.getFullPathName());
+        throw Failure ("the output would overwrite the input, " + paths[0].string());
 
     // The result is renamed into place, which must never happen to a device such as /dev/null.
     if (fs::exists (paths[1]) && ! fs::is_regular_file (paths[1]))
-        throw Failure ("cannot write " + options.outputFile.getFullPathName() + ", which is not an ordinary file");
+        throw Failure ("cannot write " + paths[1].string() + ", which is not an ordinary file");
 
     return options;
 }

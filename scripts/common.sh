@@ -8,7 +8,7 @@ offline_host=$root/build/release/Host/VellHost
 standalone=$root/build/release/Vell_artefacts/Release/Standalone/Vell
 
 # Everything that configuring and compiling needs. JUCE's package brings the X11, ALSA and FreeType headers.
-build_packages=(g++ cmake ninja-build pkg-config juce-modules-source libgtest-dev libbenchmark-dev)
+build_packages=(g++ cmake ninja-build pkg-config juce-modules-source libsndfile1-dev libgtest-dev libbenchmark-dev)
 
 # Installs whichever of the given Debian packages are missing.
 install_packages() {
