@@ -3,6 +3,8 @@
 #include "Failure.h"
 
 #include <fcntl.h>
+#include <fstream>
+#include <unistd.h>
 
 namespace vell::host
 {
@@ -10,14 +12,18 @@ namespace vell::host
 namespace
 {
 
-/** Returns 0 for anything but a little-endian WAV of integers or 32-bit floats. libsndfile opens much else. */
+/** libsndfile would try its other decoders too, and the one for MP3 prints complaints of its own. */
+bool startsLikeWav (const std::string& name)
+{
+    std::string id (4, '\0');
+    std::ifstream (name, std::ios::binary).read (id.data(), 4);
+
+    return id == "RIFF" || id == "RF64";
+}
+
+/** Returns 0 for anything but integers and 32-bit floats. */
 int getBytesPerSample (int format)
 {
-    const auto container = format & ~SF_FORMAT_SUBMASK & ~SF_ENDIAN_LITTLE;
-
-    if (container != SF_FORMAT_WAV && container != SF_FORMAT_WAVEX && container != SF_FORMAT_RF64)
-        return 0;
-
     switch (format & SF_FORMAT_SUBMASK)
     {
         case SF_FORMAT_PCM_U8:
@@ -75,20 +81,37 @@ juce::uint64 getClaimedBytesOfAudio (SndfileHandle& file)
     return RawChunk (file, "data").size;
 }
 
+/** A recorder that crashes leaves a header that claims too little. In a sound file, all that follows the audio
+    is padding, or a chunk or tag that begins with its name.
+*/
+bool seemsToHaveAudioAt (const std::string& name, juce::int64 offset)
+{
+    std::ifstream rest (name, std::ios::binary);
+    rest.seekg (offset);
+
+    while (rest.peek() == 0)
+        rest.ignore();
+
+    char id[3];
+    const auto fitsName = [] (unsigned char c) { return std::isalnum (c) || c == ' ' || c == '_'; };
+
+    return rest.read (id, sizeof (id)) && ! std::all_of (std::begin (id), std::end (id), fitsName);
+}
+
 } // namespace
 
 WavInput::WavInput (const std::filesystem::path& fileToRead)
     : name (fileToRead.string())
 {
     // A pipe could keep us waiting for ever, and its length cannot be checked.
-    const auto descriptor = std::filesystem::is_regular_file (fileToRead) ? ::open (name.c_str(), O_RDONLY) : -1;
-
-    if (descriptor < 0)
+    if (! std::filesystem::is_regular_file (fileToRead) || ::access (name.c_str(), R_OK) != 0)
         throw Failure ("cannot open " + name);
 
+    const auto descriptor = startsLikeWav (name) ? ::open (name.c_str(), O_RDONLY) : -1;
     file = SndfileHandle (descriptor, true);
 
     const auto bytesPerSample = file.rawHandle() != nullptr ? getBytesPerSample (file.format()) : 0;
+    const auto bytesPerFrame = bytesPerSample * getNumChannels();
 
     if (bytesPerSample == 0)
         throw Failure (name + " is damaged, or is not a WAV file of 8, 16, 24 or 32 bits");
@@ -97,11 +120,17 @@ WavInput::WavInput (const std::filesystem::path& fileToRead)
         throw Failure (name + " has a frame size that does not match its bit depth");
 
     // libsndfile shortens a file that is cut off, and says nothing.
-    if (getClaimedBytesOfAudio (file) / (juce::uint64) (bytesPerSample * getNumChannels()) > (juce::uint64) getLength())
+    if (getClaimedBytesOfAudio (file) / (juce::uint64) bytesPerFrame > (juce::uint64) getLength())
         failAsCutOff();
 
     if (getLength() <= 0)
         throw Failure (name + " has no audio");
+
+    // libsndfile has left the descriptor at the first sample. Chunks are padded to an even size.
+    const auto numBytes = getLength() * bytesPerFrame;
+
+    if (seemsToHaveAudioAt (name, ::lseek (descriptor, 0, SEEK_CUR) + numBytes + numBytes % 2))
+        throw Failure (name + " goes on after the end of the audio that its header claims");
 }
 
 void WavInput::read (juce::AudioBuffer<float>& buffer)

@@ -8,7 +8,7 @@
 namespace vell::host
 {
 
-/** A WAV file, read block by block. Throws a Failure unless it can give all of the audio that the file claims. */
+/** A WAV file, read block by block. Throws a Failure unless it can give all of the file's audio. */
 class WavInput
 {
 public:

@@ -127,6 +127,8 @@ TEST_F (OfflineHost, AFileWhoseAudioIsWholeGivesAllOfIt)
     const std::pair<const char*, std::string> cases[] {
         { "nothing wrong", wav::riff (chunks) },
         { "RF64", wav::rf64 (format, audio) },
+        { "padding at the end", wav::riff (chunks) + std::string (500, '\0') },
+        { "a tag at the end", wav::riff (chunks) + "ID3\x04" + std::string (6, '\0') },
         { "markers that are cut off", marked.substr (0, marked.size() - 20) },
         { "a description of 2 GB", wav::riff (chunks + wav::header ("bext", 0x7fffffff) + std::string (602, ' ')) },
         { "a RIFF length that ends before the audio", wav::header ("RIFF", 28) + "WAVE" + chunks },
@@ -164,6 +166,8 @@ TEST_F (OfflineHost, AFailureGetsOneLineAndLeavesEveryFileAsItWas)
     write ("stub.wav", wav::file (noise).substr (0, 40));
     write ("cut64.wav", wav::rf64 (format, audio).substr (0, 50000));
     write ("zero.wav", wav::riff (format + wav::header ("data", 0) + audio));
+    write ("unfinished.wav", wav::riff (format + wav::chunk ("data", audio.substr (0, 4000))) + audio.substr (4000));
+    write ("mp3.wav", "\xff\xfb\x90" + audio);
     write ("bext.wav", wav::riff (wav::header ("bext", 0x7fffffff) + format + wav::chunk ("data", audio)));
     write ("padded.wav", wav::riff (wav::format (2, 24, 8) + wav::chunk ("data", audio)));
     write ("long.wav", wav::riff (wav::format (1, 8, 1) + wav::chunk ("data", std::string (16 << 20, 'x'))));
@@ -185,6 +189,8 @@ TEST_F (OfflineHost, AFailureGetsOneLineAndLeavesEveryFileAsItWas)
         { "vell stub.wav out.wav", "is damaged" },
         { "vell bext.wav out.wav", "is damaged" },
         { "vell zero.wav out.wav", "has no audio" },
+        { "vell unfinished.wav out.wav", "goes on after the end" },
+        { "vell mp3.wav out.wav", "not a WAV file" },
         { "vell padded.wav out.wav", "frame size" },
         { "vell pipe out.wav", "cannot open" },
         { "vell three.wav out.wav", "not 3 channels" },
