@@ -27,7 +27,8 @@ function(vell_add_juce_modules target)
     target_include_directories(${target} SYSTEM PUBLIC "${modules_dir}")
 
     target_compile_definitions(${target} PUBLIC
-        JUCE_DISPLAY_SPLASH_SCREEN=0
+        # JUCE 8 has no splash screen, and complains about the setting.
+        $<$<VERSION_LESS:${JUCE_VERSION},8>:JUCE_DISPLAY_SPLASH_SCREEN=0>
         JUCE_DISABLE_JUCE_VERSION_PRINTING=1
         # Lets a test intercept an assertion that it means to cause.
         $<$<CONFIG:Debug>:JUCE_LOG_ASSERTIONS=1>
