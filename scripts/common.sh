@@ -32,11 +32,16 @@ install_packages() {
     "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}" >&2
 }
 
+# Ninja notices neither a library that has been installed since nor a change in the environment.
+is_configured() {
+    [[ $1/build.ninja -nt /var/lib/dpkg/status ]] &&
+        grep -qx "VELL_WARNINGS_AS_ERRORS:BOOL=${VELL_WARNINGS_AS_ERRORS:-}" "$1/CMakeCache.txt"
+}
+
 # build PRESET [TARGET...]
 build() (
     cd "$root"
-    # Every time, because the presets read the environment and the installed packages may have changed.
-    cmake --preset "$1" || exit
+    is_configured "build/$1" || cmake --preset "$1" || exit
     cmake --build --preset "$1" ${2:+--target} "${@:2}"
 )
 
